@@ -8,6 +8,7 @@
 #include "mail/compose_support.h"
 #include "platform/mail/HeaderText.h"
 #include "platform/mail/Identity.h"
+#include "platform/mail/Unsubscribe.h"
 #include "platform/system/Clock.h"
 
 using namespace compose;
@@ -210,7 +211,7 @@ TEST(ComposeHeaders, NormalPriorityIsNotMentioned) {
 
 QByteArray unsubscribeOf(const QString& html) {
     auto message = plainMessage();
-    message.bodyHtml = html;
+    message.unsubscribeLink = mail::markedUnsubscribe(html);
     const QByteArray data = wire(message);
     EXPECT_EQ(complaintAbout(data).toStdString(), "");
     return header(data, "List-Unsubscribe");
@@ -238,6 +239,24 @@ TEST(ComposeHeaders, MarkedLinkThatCannotStandInAHeaderIsPassedOver) {
     EXPECT_EQ(unsubscribeOf("<a rel=unsubscribe>x</a>"), mail);
     EXPECT_EQ(unsubscribeOf("<!-- <a rel=unsubscribe href='http://x.it'> -->"), mail);
     EXPECT_EQ(unsubscribeOf("<a rel=unsubscribe href='http://x.it/" + QString(2000, 'x') + "'>x</a>"), mail);
+}
+
+TEST(ComposeHeaders, MarkedLinkThatNamesNoGoalOfItsOwnIsPassedOver) {
+    for (const char* href :
+         {":::campo1:::", "https://:::campo1:::/u", "https://:::campo1:::@x.it/u",
+          "https://x.it:::campo1:::/u", "https:///u", "mailto::::email:::", "mailto:?to=a@b.it",
+          "mailto:a@b.it,c@d.it", "http://a b.it/", "https://user:pass@x.it/"})
+        EXPECT_EQ(mail::markedUnsubscribe(QStringLiteral("<a rel=unsubscribe href='%1'>").arg(href)),
+                  QString())
+            << href;
+    for (const char* href : {"https://x.it/:::campo1:::?e=:::email:::", "mailto:a@b.it?subject=:::email:::"})
+        EXPECT_EQ(mail::markedUnsubscribe(QStringLiteral("<a rel=unsubscribe href='%1'>").arg(href)), href);
+}
+
+TEST(ComposeHeaders, LinkInTheBodyAloneIsNotLookedAt) {
+    auto message = plainMessage();
+    message.bodyHtml = "<a rel=unsubscribe href='https://x.it/u'>x</a>";
+    EXPECT_EQ(header(wire(message), "List-Unsubscribe"), "<mailto:info@orto.example?subject=unsubscribe>");
 }
 
 TEST(ComposeHeaders, MarkedLinkAddsNoHeader) {
