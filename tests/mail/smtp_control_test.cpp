@@ -380,6 +380,23 @@ TEST_F(SupportLog, EachLineBearsTimeAndDirection) {
     EXPECT_TRUE(QRegularExpression(", [0-9]+\\.[0-9]{3} s\\r\\n\\z").match(contents(path())).hasMatch());
 }
 
+TEST_F(SupportLog, TellsWhyAMessageIsNotSigned) {
+    ScriptedServer server({hello + message});
+    QFile key(m_folder.filePath(QStringLiteral("example.it.pem")));
+    ASSERT_TRUE(key.open(QIODevice::WriteOnly));
+    key.write("-----BEGIN PRIVATE KEY-----\nsegreto\n");
+    key.close();
+    Client client(server.port());
+    client.smtp.LogFile = path();
+    client.smtp.LogEnabled = true;
+    client.smtp.DkimFolder = m_folder.path();
+    EXPECT_TRUE(client.send().done);
+    ASSERT_EQ(server.remainder(), "");
+    EXPECT_FALSE(server.bodies().at(0).contains("DKIM"));
+    EXPECT_TRUE(contents(path()).contains("* Messaggio non firmato (DKIM): "));
+    EXPECT_FALSE(contents(path()).contains("segreto"));
+}
+
 TEST_F(SupportLog, IsAppendedTo) {
     QFile old(path());
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
