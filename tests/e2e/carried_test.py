@@ -6,15 +6,13 @@ is sent, with "No" as the default button; nothing is sent then, and the key is s
 """
 import mailbox
 import os
-import pathlib
-import subprocess
-import sys
 
 import desktop
 from desktop import ADDRESS, NAME, fail, wait_for
+import samples
 
 desktop.inside()
-from accessible import Window, act, has  # noqa: E402  looks for the bus when it is imported
+from accessible import Window, act, choose_file, has  # noqa: E402  looks for the bus when it is imported
 from keyboard_test import keys  # noqa: E402
 import pyatspi  # noqa: E402
 
@@ -22,11 +20,8 @@ SECRET = "-----BEGIN OPENSSH PRIVATE KEY-----"
 
 
 def make_program_folder(stage, port):
-    table = stage.work / "recipients.tsv"
-    table.write_text(f"gruppo\trgs\tnom\temail\tsel\nClienti\tDitta\t{NAME}\t{ADDRESS}\t1\n", encoding="utf-8")
-    build = pathlib.Path(sys.argv[1]).resolve()
-    subprocess.run([build / "demo" / "demo_make", stage.program_folder, port, table], stdout=subprocess.DEVNULL, check=True,
-                   env={**os.environ, "QT_QPA_PLATFORM": "offscreen"})
+    table = samples.write_table(stage.work / "recipients.tsv", [("Ditta", NAME, ADDRESS)])
+    samples.make_folder(stage.program_folder, port, table)
 
 
 def receive(home):
@@ -51,10 +46,7 @@ def play(stage, program):
     main.press("Invia messaggi")
     window = Window("dialog", "Invia messaggi")
     window.press("Apri messaggio")
-    chooser = Window("dialog", "Apri messaggio")
-    chooser.write("Nome del file:", str(message))
-    chooser.press("Apri")
-    chooser.gone()
+    choose_file("Apri messaggio", message)
 
     window.press("Invia messaggi")
     question = Window("dialog", "Attenzione")
